@@ -20,8 +20,10 @@
 #include "CoefficientsIDSet.h"
 #include "ImageCursor.h"
 #include "Numeric.h"
+#include "VexoAudio7Params.h"
 
 #include <cstring>
+#include <span>
 #include <type_traits>
 
 enum ParamOp : int32_t
@@ -73,6 +75,36 @@ constexpr std::optional<int32_t> IndexInRun(uint32_t id, uint32_t firstID, uint3
     return id - firstID < nCount ? std::optional(static_cast<int32_t>(id - firstID)) : std::nullopt;
 }
 
+/// A further ID under which a dispatcher knows a parameter.
+struct ParamAlias
+{
+    uint32_t alias;
+    uint32_t id;
+};
+
+constexpr uint32_t ResolveAlias(std::span<const ParamAlias> aliases, uint32_t id)
+{
+    for (const ParamAlias& entry : aliases)
+        if (entry.alias == id)
+            return entry.id;
+    return id;
+}
+
+/// Reports a channel other than 0 and 1 as an inconsistency of the calling function, and answers false for it.
+#define CE_CHANNEL_IS_SUPPORTED(tag, nChannel)                                                                         \
+    ((nChannel) == 0 || (nChannel) == 1 || (CE_BUG(tag, "Unsupported channel ID %d", nChannel), false))
+
+// A channel-mode parameter is cut to a VexoChannelMode; an unknown mode acts on both lanes.
+constexpr bool ActsOnLaneA(float channelMode)
+{
+    return Truncate(channelMode) != CHANNEL_MODE_RIGHT;
+}
+
+constexpr bool ActsOnLaneB(float channelMode)
+{
+    return Truncate(channelMode) != CHANNEL_MODE_LEFT;
+}
+
 /// The size of a record in 32-bit words.
 template <class Record>
 inline constexpr size_t WORD_COUNT = sizeof(Record) / sizeof(uint32_t);
@@ -88,6 +120,7 @@ void ClearRecord(Record* pRecord)
 // Words that most modules carry.
 
 inline constexpr double FADE_TIME_MS = 7.0;
+inline constexpr double SLOW_FADE_TIME_MS = 21.0;
 inline constexpr float DEFAULT_SMOOTHING_TC_MS = 7.0f;
 inline constexpr float MAX_SMOOTHING_TC_MS = 99.0f;
 

@@ -33,6 +33,12 @@ constexpr T Limit(T x, std::type_identity_t<T> lower, std::type_identity_t<T> up
     return AtMost(AtLeast(x, lower), upper);
 }
 
+/// How a range factor is read: anything that does not lie strictly between 0 and 1 counts as 1.
+constexpr float ProperFractionOrOne(float x)
+{
+    return x > 0.0f && x < 1.0f ? x : 1.0f;
+}
+
 /// Cuts toward zero. A NaN or a value beyond 32 bits gives INT32_MIN.
 constexpr int32_t Truncate(double x)
 {
