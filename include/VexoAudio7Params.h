@@ -1,4 +1,5 @@
-/* The parameter IDs of the VexoAudio7 chain. docs/parameters.md gives each one's unit, range and default.
+/* The parameter and meter IDs of the VexoAudio7 chain. docs/parameters.md gives each parameter's unit, range and
+ * default.
  *
  * A parameter that exists for several bands is named for the first; the comment beside it gives the others. */
 #ifndef VEXOAUDIO7_PARAMS_H
@@ -254,6 +255,26 @@ enum VexoChannelMode
     CHANNEL_MODE_BOTH = 0,
     CHANNEL_MODE_LEFT = 1,
     CHANNEL_MODE_RIGHT = 2
+};
+
+/* The meters that the chain merges into a meters store; docs/formats.md says how each is formed. */
+enum VexoMeterID
+{
+    /* The largest reading since the last reset is kept. */
+    METER_LEVEL_0 = 0,
+    METER_LEVEL_1 = 1,
+    METER_LEVEL_8 = 2,
+    METER_LEVEL_9 = 3,
+    METER_LOAD = 178,
+
+    /* The smallest reading is kept. */
+    METER_VOLUME_GAIN_A = 4,
+    METER_VOLUME_GAIN_B = 5,
+    METER_VOLUME_RATIO_A = 6,
+    METER_VOLUME_RATIO_B = 7,
+    METER_BAND_GAIN = 9, /* + band, 0..7 */
+
+    METER_COUNT = 179
 };
 
 #endif

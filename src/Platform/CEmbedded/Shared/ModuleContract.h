@@ -60,6 +60,26 @@ inline bool AccessParam(ParamOp op, float& field, float* pValue)
     return op == SET_PARAM;
 }
 
+/// AccessParam for a parameter that is kept twice: as it was set, for reading, and limited, for the designs.
+inline bool AccessLimitedParam(ParamOp op, float& raw, float& limited, float lower, float upper, float* pValue)
+{
+    const bool bSet = AccessParam(op, raw, pValue);
+    if (bSet)
+        limited = Limit(raw, lower, upper);
+    return bSet;
+}
+
+/// Makes a call inside a submodule's level. A failing call leaves the level open, so the set cannot be used by mistake.
+template <class Call>
+VALG_STATUS CallInSubmodule(const ModuleDescriptor* alg, CoefIDSet* pSet, uint32_t submodID, uint32_t submodIdx,
+                            const Call& call)
+{
+    CoefIDSet_MarkSubmoduleStart(alg, pSet, submodID, submodIdx);
+    CE_RETURN_IF_FAILED(call());
+    CoefIDSet_MarkSubmoduleEnd(alg, pSet);
+    return VALG_STATUS_OK;
+}
+
 /// Reads a parameter through its accessor. Reading leaves the record alone, although accessors take it as mutable.
 template <class Params>
 float ReadParam(Accessor<Params>* accessor, const Params* pParams)
@@ -124,8 +144,15 @@ inline constexpr double SLOW_FADE_TIME_MS = 21.0;
 inline constexpr float DEFAULT_SMOOTHING_TC_MS = 7.0f;
 inline constexpr float MAX_SMOOTHING_TC_MS = 99.0f;
 
-/// Full scale for a level or gain that is kept with four bits of headroom.
-inline constexpr Fractional UNITY_WITH_HEADROOM = FRACTIONAL_MAX >> 4;
+/// The dynamics modules keep their gains with four bits of headroom: divided by 16.
+inline constexpr uint32_t HEADROOM_BITS = 4;
+inline constexpr float HEADROOM_FACTOR = 1 << HEADROOM_BITS;
+inline constexpr Fractional UNITY_WITH_HEADROOM = FRACTIONAL_MAX >> HEADROOM_BITS;
+
+constexpr uint32_t HeadroomBitsFor(uint32_t nArithmetics)
+{
+    return IsFixedPoint(nArithmetics) ? HEADROOM_BITS : 0;
+}
 
 inline Fractional OnePoleWord(double timeMs, double sampleRate)
 {
@@ -172,6 +199,16 @@ inline VALG_STATUS AddCoefIDRun(const CE_Site& site, const ModuleDescriptor* alg
     return CE_ReportStatus(site, AddCoefIDRun(alg, pSet, first, last),
                            "CoefIDSet_AddLocalCoefID(&ModuleSelf, coefIDSet, cID)");
 }
+
+/// Brackets a step between marks of ModuleSelf on coefIDSet and returns from the current function at the first
+/// failure. The marks are reported here; the step reports itself.
+#define CE_CHECK_IN_SUBMODULE(submodID, submodIdx, step)                                                               \
+    do                                                                                                                 \
+    {                                                                                                                  \
+        CE_CHECK_STATUS(CoefIDSet_MarkSubmoduleStart(&ModuleSelf, coefIDSet, submodID, submodIdx));                    \
+        CE_RETURN_IF_FAILED(step);                                                                                     \
+        CE_CHECK_STATUS(CoefIDSet_MarkSubmoduleEnd(&ModuleSelf, coefIDSet));                                           \
+    } while (false)
 
 /// All that is left of an update under an arithmetics format without words: an unknown ID still fails.
 constexpr VALG_STATUS CheckOwnCoefID(const ModuleDescriptor* alg, CoefID coefID)

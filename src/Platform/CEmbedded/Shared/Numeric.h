@@ -111,7 +111,7 @@ inline ScaledValue HalveToUnity(double x)
     return scaled;
 }
 
-/// One value for each channel.
+/// One gain for each channel.
 struct LaneGains
 {
     double A;
