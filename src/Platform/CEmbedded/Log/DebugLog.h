@@ -34,6 +34,12 @@ inline bool DebugLog_IsEnabled(int32_t nLevel)
     return nLevel <= g_nDebugLogCeiling.load(std::memory_order_relaxed) && nLevel <= DebugLog_GetThreshold();
 }
 
+/// A pointer as %p wants it.
+inline const void* LogPointer(const void* pointer)
+{
+    return pointer;
+}
+
 /// The part of a path after its last backslash.
 const char* DebugLog_BaseName(const char* szPath);
 
