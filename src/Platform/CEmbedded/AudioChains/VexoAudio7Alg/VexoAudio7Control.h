@@ -1,7 +1,7 @@
 // Initialising the chain, changing its parameters and recomputing its coefficients.
 #pragma once
 
-#include "VexoAudio7.h"
+#include "VexoAudio7Records.h"
 
 /// The chain runs at the external rate if that is 44100 or 48000 Hz, and at no other.
 VALG_STATUS VA_GetInternalSampleRate(uint32_t nExternalRate, uint32_t* pnInternalRate);

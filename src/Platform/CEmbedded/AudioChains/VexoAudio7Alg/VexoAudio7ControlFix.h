@@ -1,7 +1,7 @@
 // The chain's images, its stream configuration and the start values of its states.
 #pragma once
 
-#include "VexoAudio7.h"
+#include "VexoAudio7Records.h"
 
 /// Moves the words of one chain coefficient ID. A submodule without a writer has no words, and that is no failure.
 VALG_STATUS VA_ControlFixed_BinaryImage(uint32_t* pImage, int32_t* pIndex, ImageOp operation, CoefID coefID,

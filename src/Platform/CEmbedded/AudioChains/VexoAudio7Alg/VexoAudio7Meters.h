@@ -1,7 +1,7 @@
 // What the signal processor measures: merging its reports, and reading them out as floats.
 #pragma once
 
-#include "VexoAudio7.h"
+#include "VexoAudio7Records.h"
 
 inline constexpr uint32_t VA_METERS_IMAGE_WORDS = 41;
 

@@ -1,7 +1,7 @@
 // The chain's own settings. These operations write their words at once and add the IDs to the set, which may be null.
 #pragma once
 
-#include "VexoAudio7.h"
+#include "VexoAudio7Records.h"
 
 /// Sets PARAM_BYPASS or PARAM_STEREO_PATH_ACTIVE, and the targets of the bypass crossfades that follow from it.
 VALG_STATUS VA7_Set_Active(VexoAudio7_Params_t* pParams, VexoAudio7_FixedCoefs_t* pCoefs, CoefIDSet* pSet, uint32_t id,
