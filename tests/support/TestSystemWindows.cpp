@@ -8,7 +8,7 @@
 namespace
 {
 constexpr const char* SETTINGS_KEY = "SOFTWARE\\Quorl Audio\\VexoAudio\\General";
-constexpr const char* SCRATCH_KEY = "Software\\VexoAudio7Tests";
+constexpr const char* SCRATCH_KEY = "Software\\VexoAudio7Tests\\";
 
 std::optional<std::string> g_capture;
 
@@ -41,7 +41,7 @@ LONG WINAPI OnDebugOutput(EXCEPTION_POINTERS* pException)
 HKEY RedirectMachineKey()
 {
     AddVectoredExceptionHandler(1, OnDebugOutput);
-    const std::string name = SCRATCH_KEY + ("\\" + std::to_string(GetCurrentProcessId()));
+    const std::string name = std::string(SCRATCH_KEY).append(std::to_string(GetCurrentProcessId()));
     const HKEY hScratch = CreateVolatileKey(HKEY_CURRENT_USER, name.c_str());
     if (RegOverridePredefKey(HKEY_LOCAL_MACHINE, hScratch) != ERROR_SUCCESS)
         std::abort();

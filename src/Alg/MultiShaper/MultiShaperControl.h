@@ -38,7 +38,7 @@ VALG_STATUS MultiShaper_SetParameter(MultiShaperParams* pParams, CoefIDSet* pSet
 VALG_STATUS MultiShaper_ListAllCoefIDs(CoefIDSet* coefIDSet);
 VALG_STATUS MultiShaper_UpdateAllCoefs(const MultiShaperParams* pParams, MultiShaper_FixedCoefs_t* pCoefs);
 VALG_STATUS MultiShaper_UpdateCoefs(const MultiShaperParams* pParams, MultiShaper_FixedCoefs_t* pCoefs,
-                                    uint32_t alg_mask, CoefID alg_id, CoefIDList* pCoefIDList);
+                                    uint32_t ownMask, CoefID ownPrefix, CoefIDList* pCoefIDList);
 VALG_STATUS MultiShaper_ControlFixed_BinaryImage(uint32_t* pImage, int32_t* pIndex, ImageOp operation,
                                                  CoefID internal_id, MultiShaper_FixedCoefs_t* pCoefs);
 VALG_STATUS MultiShaper_ControlFixed_InitStates(const MultiShaper_FixedCoefs_t* pCoefs, MultiShaper_States_t* pStates);

@@ -93,8 +93,8 @@ Zarvo_BandAccessor Zarvo_AccessParam_Band_ChannelMode;
 VALG_STATUS Zarvo_InitControl(ZarvoParams* pParams, uint32_t nArithmetics, uint32_t nSampleRate);
 VALG_STATUS Zarvo_ListAllCoefIDs(CoefIDSet* coefIDSet);
 VALG_STATUS Zarvo_UpdateAllCoefs(const ZarvoParams* pParams, Zarvo_FixedCoefs_t* pCoefs);
-VALG_STATUS Zarvo_UpdateCoefs(const ZarvoParams* pParams, Zarvo_FixedCoefs_t* pCoefs, uint32_t alg_mask, CoefID alg_id,
-                              CoefIDList* pCoefIDList);
+VALG_STATUS Zarvo_UpdateCoefs(const ZarvoParams* pParams, Zarvo_FixedCoefs_t* pCoefs, uint32_t ownMask,
+                              CoefID ownPrefix, CoefIDList* pCoefIDList);
 VALG_STATUS Zarvo_ControlFixed_BinaryImage(uint32_t* pImage, int32_t* pIndex, ImageOp operation, CoefID internal_id,
                                            Zarvo_FixedCoefs_t* pCoefs);
 VALG_STATUS Zarvo_ControlFixed_InitStates(const Zarvo_FixedCoefs_t* pCoefs, Zarvo_States_t* pStates);

@@ -41,8 +41,10 @@ VALG_STATUS MultiBand_SetActiveBands(MultiBandParams* pParams, CoefIDSet* coefID
     }
     for (int32_t i = 0; i < pParams->nBands; ++i)
     {
-        const auto setActive = CE_DEFERRED(DynamicBand_SetActive(
-            &pParams->DynamicBandsParams[i], coefIDSet, ((!bHasSolo || bBandSolo[i]) && pParams->bBandActive[i])));
+        const bool bRuns = (!bHasSolo || bBandSolo[i]) && IsNonzero(pParams->bBandActive[i]);
+        const auto setActive = CE_DEFERRED_AS(DynamicBand_SetActive(&pParams->DynamicBandsParams[i], coefIDSet, bRuns),
+                                              "DynamicBand_SetActive( &pParams->DynamicBandsParams[i], coefIDSet, "
+                                              "((!bHasSolo || bBandSolo[i]) && pParams->bBandActive[i]))");
         CE_RETURN_IF_FAILED(CallInSubmodule(&ModuleSelf, coefIDSet, COEF_ID_MULTIBAND_GLOBAL_BAND, i, setActive));
     }
     return VALG_STATUS_OK;

@@ -76,8 +76,8 @@ VALG_STATUS MultiBand_InitControl(MultiBandParams* pParams, MultiBand_FixedCoefs
 VALG_STATUS MultiBand_SetParameter(MultiBandParams* pParams, CoefIDSet* pSet, const ParamValue* pParam);
 VALG_STATUS MultiBand_ListAllCoefIDs(CoefIDSet* coefIDSet, int32_t nBands);
 VALG_STATUS MultiBand_UpdateAllCoefs(const MultiBandParams* pParams, MultiBand_FixedCoefs_t* pCoefs);
-VALG_STATUS MultiBand_UpdateCoefs(const MultiBandParams* pParams, MultiBand_FixedCoefs_t* pCoefs, uint32_t alg_mask,
-                                  CoefID alg_id, CoefIDList* pCoefIDList);
+VALG_STATUS MultiBand_UpdateCoefs(const MultiBandParams* pParams, MultiBand_FixedCoefs_t* pCoefs, uint32_t ownMask,
+                                  CoefID ownPrefix, CoefIDList* pCoefIDList);
 VALG_STATUS MultiBand_ControlFixed_BinaryImage(uint32_t* pImage, int32_t* pIndex, ImageOp operation, CoefID internal_id,
                                                MultiBand_FixedCoefs_t* pCoefs);
 VALG_STATUS MultiBand_ControlFixed_InitStates(const MultiBand_FixedCoefs_t* pCoefs, MultiBand_States_t* pStates);

@@ -84,6 +84,7 @@ struct CE_DeferredCall
 
 /// Wraps a call in a CE_DeferredCall. Any further arguments declare the parameters that the shared body supplies.
 #define CE_DEFERRED(call, ...) CE_DeferredCall(CE_HERE, #call, [&](__VA_ARGS__) { return call; })
+#define CE_DEFERRED_AS(call, text) CE_DeferredCall(CE_HERE, text, [&] { return call; })
 
 /// Reports an inconsistency; the format must be a literal.
 #define CE_BUG(tag, format, ...)                                                                                       \
