@@ -121,7 +121,7 @@ void VexoBassStereo_DesignFilters(const VexoBassParams* pParams, ModeModel* pMod
                                                : SingleBandFrequencies(pParams, *pModel);
     for (int i = 0; i < 4; ++i)
     {
-        // A lane's first section runs ahead of the decimation.
+        // A lane's first section is at the full rate in lite operation too.
         const double rate = i == 0 ? pParams->nSampleRate : pModel->designRate;
         pModel->laneA.sections[i] = APF_Design(frequencies.laneA[i], 1.0, rate);
         pModel->laneB.sections[i] = APF_Design(frequencies.laneB[i], 1.0, rate);

@@ -10,7 +10,7 @@ double Prewarp(double frequency, double sampleRate)
     return std::tan(DesignAngle(frequency, sampleRate) * 0.5);
 }
 
-/// The phase slope of an allpass as its pole term.
+/// The pole term c2 of a second-order allpass, from the tangent of half its bandwidth.
 double PoleFromTangent(double tangent)
 {
     return (1.0 - tangent) / (1.0 + tangent);

@@ -57,8 +57,8 @@ BQ_ModelCoefs_t BQ_DesignLowHighpass(BQ_PassType type, double frequency, double 
 /// The low shelf has its gain at DC and unity at Nyquist, the high shelf the reverse.
 BQ_ModelCoefs_t BQ_DesignShelf(BQ_ShelfType type, double frequency, double gainDb, double q, double sampleRate);
 
-/// Writes (nOrder + 1) / 2 sections; an odd order ends with a first-order one. The frequency is not prewarped, and
-/// tunings rely on that: at 48 kHz a corner asked for at 10 kHz lies at 8.86 kHz.
+/// Writes (nOrder + 1) / 2 sections; an odd order ends with a first-order one. The frequency is not prewarped, which
+/// tunings may rely on: at 48 kHz a corner asked for at 10 kHz lies at 8.86 kHz.
 void BQ_DesignButterworth(BQ_PassType type, int32_t nOrder, double frequency, int32_t nSampleRate,
                           BQ_ModelCoefs_t* pSections);
 

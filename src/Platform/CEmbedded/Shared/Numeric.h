@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <type_traits>
 
-// Fifteen digits, as the processor's tunings were made with. They are not the doubles nearest to pi and 2 pi.
+// Fifteen digits on purpose: with the doubles nearest to pi and 2 pi, some words would come out differently.
 inline constexpr double DESIGN_PI = 3.14159265358979;
 inline constexpr double DESIGN_TWO_PI = 6.28318530717958;
 

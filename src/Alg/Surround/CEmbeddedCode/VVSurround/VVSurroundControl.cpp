@@ -189,7 +189,7 @@ VALG_STATUS VVSurround_SetParameter(VVSurroundParams* pParams, VVSurround_FixedC
     }
     else if (id == PARAM_SURROUND_FLAG)
     {
-        // The block image carries the flag too, but is not queued: it goes out with the flag of its last fetch.
+        // The block image carries the flag too, but is not queued, so the payload's copy of it stays 0.
         if (nValue == 0 || nValue == 1)
         {
             pCoefs->bFlag = nValue;

@@ -112,7 +112,7 @@ void VexoStereo_DesignFilters(const VexoStereoParams* pParams, VexoStereo_FixedC
     target.GainSquared = FractionalFromDouble(Square(crosstalk));
     target.NegGain = FractionalFromDouble(-crosstalk);
 
-    // Two cuts take back what the widening adds: one in the low mids, one where the delay is a whole period.
+    // Two cuts deepen with the crosstalk: one in the low mids, one where the delay is a whole period.
     const auto designCut = [sampleRate](double frequency, double q, double gainDb) {
         constexpr double INAUDIBLE_DB = -0.05;
         return gainDb < INAUDIBLE_DB ? VexoStereo_DesignPeak(frequency, q, gainDb, sampleRate) : BQ_IDENTITY;

@@ -54,8 +54,8 @@ VALG_STATUS VA_StereoPath_InitControl(VexoAudio7_StereoPathParams_t* pParams,
     return VALG_STATUS_OK;
 }
 
-/// Whether the update pass steps over a submodule: its words are written when they are set, or it has none. Some of
-/// these numbers belong to units of the firmware that this chain lacks.
+/// Whether the update pass steps over a submodule: its words are written when they are set, or it has none. The list
+/// includes numbers that this chain does not use.
 bool NeedsNoUpdate(uint32_t nSubmodule)
 {
     constexpr uint32_t SUBMODULES[] = {0,  2,  3,  8,  17, 19, 20, 24, 25, 28, 29, 33, 34,

@@ -1,4 +1,4 @@
-// Which parameter ID goes where.
+// Which parameter ID goes where. The table is the five Route functions; class Change is its vocabulary.
 #include "VexoAudio7Control.h"
 #include "VexoAudio7Settings.h"
 
@@ -50,7 +50,7 @@ public:
     }
 
 private:
-    // The table, in five pieces. Each answers whether the ID was one of its own.
+    // Each answers whether the ID was one of its own.
     bool RouteEqualizerBand();
     bool RouteRun();
     bool RouteToModule();
