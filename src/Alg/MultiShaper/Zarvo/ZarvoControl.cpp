@@ -99,7 +99,7 @@ VALG_STATUS ZarvoBand_UpdateWetDryGain(const ZarvoParams* pParams, Zarvo_FixedCo
 VALG_STATUS ZarvoBand_UpdateCoefs(const ZarvoParams* pParams, Zarvo_FixedCoefs_t* pCoefs, uint32_t nBand, CoefID coefID)
 {
     if (!IsFixedPoint(pParams->nArithmetics))
-        return coefID < ZARVO_COEF_ID_BAND_COUNT ? VALG_STATUS_OK : VALG_STATUS_ERROR;
+        return CheckCoefIDBelow(ZARVO_COEF_ID_BAND_COUNT, coefID);
 
     switch (coefID)
     {

@@ -287,7 +287,7 @@ VALG_STATUS MultiBand_UpdateVVFeedback(const MultiBandParams* pParams, MultiBand
 VALG_STATUS MultiBand_UpdateInternal(const MultiBandParams* pParams, MultiBand_FixedCoefs_t* pCoefs, CoefID coefID)
 {
     if (!IsFixedPoint(pParams->nArithmetics))
-        return coefID < COEF_ID_MULTIBAND_COUNT ? VALG_STATUS_OK : VALG_STATUS_ERROR;
+        return CheckCoefIDBelow(COEF_ID_MULTIBAND_COUNT, coefID);
 
     switch (coefID)
     {

@@ -159,6 +159,12 @@ inline Fractional OnePoleWord(double timeMs, double sampleRate)
     return FractionalFromDouble(OnePoleCoef(timeMs, sampleRate));
 }
 
+/// The same by way of a float, as the noise gate and the volume module have it.
+inline Fractional OnePoleWordSingle(double timeMs, double sampleRate)
+{
+    return FractionalFromDouble(OnePoleCoefSingle(timeMs, sampleRate));
+}
+
 /// The coefficient with which the processor fades a module in and out.
 inline Fractional FadeWord(double sampleRate)
 {
@@ -211,9 +217,14 @@ inline VALG_STATUS AddCoefIDRun(const CE_Site& site, const ModuleDescriptor* alg
     } while (false)
 
 /// All that is left of an update under an arithmetics format without words: an unknown ID still fails.
+constexpr VALG_STATUS CheckCoefIDBelow(uint32_t nCoefIDs, CoefID coefID)
+{
+    return coefID < nCoefIDs ? VALG_STATUS_OK : VALG_STATUS_ERROR;
+}
+
 constexpr VALG_STATUS CheckOwnCoefID(const ModuleDescriptor* alg, CoefID coefID)
 {
-    return coefID < alg->nCoefIDs ? VALG_STATUS_OK : VALG_STATUS_ERROR;
+    return CheckCoefIDBelow(alg->nCoefIDs, coefID);
 }
 
 template <class Params, class Coefs>

@@ -13,9 +13,9 @@ enum : CoefID
 
 void NoiseGate_UpdateTimeConstants(const NoiseGateParams* pParams, NoiseGate_FixedCoefs_t* pCoefs)
 {
-    pCoefs->TimeCoefs[0] = FractionalFromDouble(OnePoleCoefSingle(pParams->fTimeConstant1, pParams->nSampleRate));
-    pCoefs->TimeCoefs[1] = FractionalFromDouble(OnePoleCoefSingle(pParams->fTimeConstant2, pParams->nSampleRate));
-    pCoefs->TimeCoefs[2] = FractionalFromDouble(OnePoleCoefSingle(pParams->fTimeConstant3, pParams->nSampleRate));
+    pCoefs->TimeCoefs[0] = OnePoleWordSingle(pParams->fTimeConstant1, pParams->nSampleRate);
+    pCoefs->TimeCoefs[1] = OnePoleWordSingle(pParams->fTimeConstant2, pParams->nSampleRate);
+    pCoefs->TimeCoefs[2] = OnePoleWordSingle(pParams->fTimeConstant3, pParams->nSampleRate);
 }
 
 VALG_STATUS NoiseGate_UpdateInternal(const NoiseGateParams* pParams, NoiseGate_FixedCoefs_t* pCoefs, CoefID coefID)

@@ -25,9 +25,9 @@ void VexoVolumeSC6_UpdateBlockConstants(const VexoVolumeSC6Params* pParams, Vexo
     pCoefs->nWindowDifference = nLongWindow - nShortWindow;
     pCoefs->WindowNorm = FractionalFromDouble(1.0f / static_cast<float>(nLongWindow * nShortWindow));
 
-    pCoefs->Coef50ms = FractionalFromDouble(OnePoleCoefSingle(50.0, pParams->nSampleRate));
-    pCoefs->Coef250ms = FractionalFromDouble(OnePoleCoefSingle(250.0, pParams->nSampleRate));
-    pCoefs->Coef1ms = FractionalFromDouble(OnePoleCoefSingle(1.0, pParams->nSampleRate));
+    pCoefs->Coef50ms = OnePoleWordSingle(50.0, pParams->nSampleRate);
+    pCoefs->Coef250ms = OnePoleWordSingle(250.0, pParams->nSampleRate);
+    pCoefs->Coef1ms = OnePoleWordSingle(1.0, pParams->nSampleRate);
     pCoefs->nXScaleBase = VEXO_VOLUME_SC6_XSCALE_BASE;
     pCoefs->UnityGain = UNITY_WITH_HEADROOM;
 }
@@ -39,8 +39,8 @@ void VexoVolumeSC6_UpdateGate(const VexoVolumeSC6Params* pParams, VexoVolumeSC6_
     pCoefs->GateInverseLevel = FractionalFromDouble(inverseLevel.value);
     pCoefs->nGateShift = inverseLevel.nShift + HEADROOM_BITS;
     pCoefs->nGateWord = 1;
-    pCoefs->GateFastCoef = FractionalFromDouble(OnePoleCoefSingle(GATE_FAST_TIME_MS, pParams->nSampleRate));
-    pCoefs->GateSlowCoef = FractionalFromDouble(OnePoleCoefSingle(GATE_SLOW_TIME_MS, pParams->nSampleRate));
+    pCoefs->GateFastCoef = OnePoleWordSingle(GATE_FAST_TIME_MS, pParams->nSampleRate);
+    pCoefs->GateSlowCoef = OnePoleWordSingle(GATE_SLOW_TIME_MS, pParams->nSampleRate);
     pCoefs->GateGain = FractionalFromDouble(DbToFactorSingle(GATE_GAIN_DB));
 }
 
@@ -64,7 +64,7 @@ VALG_STATUS VexoVolumeSC6_UpdateInternal(const VexoVolumeSC6Params* pParams, Vex
                                          CoefID coefID)
 {
     if (!IsFixedPoint(pParams->nArithmetics))
-        return coefID < COEF_ID_VEXOVOLUME_SC6_INTERNAL_COUNT ? VALG_STATUS_OK : VALG_STATUS_ERROR;
+        return CheckCoefIDBelow(COEF_ID_VEXOVOLUME_SC6_INTERNAL_COUNT, coefID);
 
     switch (coefID)
     {
