@@ -2,7 +2,8 @@
 
 namespace
 {
-constexpr ModuleDescriptor ModuleSelf = {"CenterGain", 1, 1, 0, 0};
+constexpr ModuleDescriptor ModuleSelf = {
+    .szName = "CenterGain", .nCoefIDs = 1, .coef_id_submod_id_width = 1, .coef_id_internal_id_width = 0};
 constexpr CoefID COEF_ID_CENTERGAIN_DETECTOR = 0;
 
 VALG_STATUS UpdatePendingID(const CenterGainParams* pParams, CenterGain_FixedCoefs_t* pCoefs, CoefID coefID)

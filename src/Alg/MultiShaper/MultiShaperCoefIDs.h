@@ -3,7 +3,8 @@
 
 #include "CoefficientsID.h"
 
-inline constexpr ModuleDescriptor MULTISHAPER_DESCRIPTOR = {"MultiShaper", 1, 2, 0, 6};
+inline constexpr ModuleDescriptor MULTISHAPER_DESCRIPTOR = {
+    .szName = "MultiShaper", .nCoefIDs = 1, .coef_id_submod_id_width = 2, .coef_id_internal_id_width = 6};
 
 enum : uint32_t
 {

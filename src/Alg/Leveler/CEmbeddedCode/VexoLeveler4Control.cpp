@@ -4,7 +4,8 @@
 
 namespace
 {
-constexpr ModuleDescriptor ModuleSelf = {"VexoLeveler4", 6, 1, 0, 3};
+constexpr ModuleDescriptor ModuleSelf = {
+    .szName = "VexoLeveler4", .nCoefIDs = 6, .coef_id_submod_id_width = 1, .coef_id_internal_id_width = 3};
 
 enum : CoefID
 {
@@ -39,7 +40,7 @@ void UpdateWeightFilter(const VexoLeveler4Params* pParams, VexoLeveler4_FixedCoe
 {
     const int32_t nType = Limit(Truncate(pParams->WeightFilterType), 0, VEXO_LEVELER4_WEIGHT_TYPE_COUNT - 1);
     pCoefs->nWeightType = nType;
-    pCoefs->nWeightShift = nType == VEXO_LEVELER4_WEIGHT_K ? 2 : 1;
+    pCoefs->nWeightShift = nType == VEXO_LEVELER4_WEIGHT_K ? 2 : 1; // the K-weighting has coefficients of 2 and more
     for (int i = 0; i < 2; ++i)
         BQ_ConvertFixedShift(pParams->WeightFilters[nType].Sections[i], pCoefs->nWeightShift,
                              &pCoefs->WeightSections[i]);

@@ -55,7 +55,7 @@ VexoLeveler4_WeightFilter_t DesignKWeighting(double sampleRate)
 {
     if (sampleRate == K_WEIGHTING_RATE)
         return K_WEIGHTING;
-    constexpr double FROM_ANGLE = 0.19634954084936188;
+    constexpr double FROM_ANGLE = 0.19634954084936188; // 1500 Hz at 48 kHz
     const double toAngle = DesignAngle(AtMost(0.47 * sampleRate, 1500.0), sampleRate);
     return {{VexoLeveler4_TransformBiquad(K_WEIGHTING.Sections[0], FROM_ANGLE, toAngle),
              VexoLeveler4_TransformBiquad(K_WEIGHTING.Sections[1], FROM_ANGLE, toAngle)}};

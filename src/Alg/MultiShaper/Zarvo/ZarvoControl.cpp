@@ -2,7 +2,8 @@
 
 namespace
 {
-constexpr ModuleDescriptor ModuleSelf = {"Zarvo", 5, 3, 0, 3};
+constexpr ModuleDescriptor ModuleSelf = {
+    .szName = "Zarvo", .nCoefIDs = 5, .coef_id_submod_id_width = 3, .coef_id_internal_id_width = 3};
 
 enum : uint32_t
 {

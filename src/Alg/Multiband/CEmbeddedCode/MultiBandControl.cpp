@@ -6,7 +6,11 @@
 
 namespace
 {
-constexpr ModuleDescriptor ModuleSelf = {"MultiBand", 2, 1, 4, 3};
+constexpr ModuleDescriptor ModuleSelf = {.szName = "MultiBand",
+                                         .nCoefIDs = 2,
+                                         .coef_id_submod_id_width = 1,
+                                         .coef_id_submod_idx_width = 4,
+                                         .coef_id_internal_id_width = 3};
 
 enum : uint32_t
 {

@@ -5,7 +5,8 @@
 
 namespace
 {
-constexpr ModuleDescriptor ModuleSelf = {"VexoBassStereo", 8, 1, 0, 3};
+constexpr ModuleDescriptor ModuleSelf = {
+    .szName = "VexoBassStereo", .nCoefIDs = 8, .coef_id_submod_id_width = 1, .coef_id_internal_id_width = 3};
 constexpr const char* LOG_TAG = ModuleSelf.szName;
 
 /// The module nests nothing, but keeps its IDs in a level of their own.

@@ -2,7 +2,7 @@
 
 namespace
 {
-constexpr ModuleDescriptor ModuleSelf = {"VexoDialog", 6, 0, 0, 3};
+constexpr ModuleDescriptor ModuleSelf = {.szName = "VexoDialog", .nCoefIDs = 6, .coef_id_internal_id_width = 3};
 
 enum : CoefID
 {

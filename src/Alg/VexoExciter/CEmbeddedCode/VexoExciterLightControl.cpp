@@ -4,7 +4,7 @@
 
 namespace
 {
-constexpr ModuleDescriptor ModuleSelf = {"VexoExciterLight", 6, 0, 0, 3};
+constexpr ModuleDescriptor ModuleSelf = {.szName = "VexoExciterLight", .nCoefIDs = 6, .coef_id_internal_id_width = 3};
 
 enum : CoefID
 {

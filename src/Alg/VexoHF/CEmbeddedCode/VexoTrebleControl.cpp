@@ -4,7 +4,7 @@
 
 namespace
 {
-constexpr ModuleDescriptor ModuleSelf = {"VexoTreble", 6, 0, 0, 3};
+constexpr ModuleDescriptor ModuleSelf = {.szName = "VexoTreble", .nCoefIDs = 6, .coef_id_internal_id_width = 3};
 constexpr const char* LOG_TAG = ModuleSelf.szName;
 
 enum : CoefID

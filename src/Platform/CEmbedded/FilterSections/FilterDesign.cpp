@@ -4,7 +4,8 @@
 
 namespace
 {
-/// tan(w / 2): the analog frequency that the bilinear transform maps to the given one.
+/// tan(w / 2): the analog frequency that the bilinear transform maps to the given one. The designs call it t, and
+/// t * t * q, the term of second order in their polynomials, t2q.
 double Prewarp(double frequency, double sampleRate)
 {
     return std::tan(DesignAngle(frequency, sampleRate) * 0.5);
@@ -78,15 +79,19 @@ APF_ModelCoefs_t APF_DesignBilinear(double w, double q)
 
 BQ_ModelCoefs_t BQ_DesignLowpass(double frequency, double q, double sampleRate)
 {
-    // The root is the reciprocal of the frequency at which 1 / (s^2 + s / q + 1) is 3 dB down.
-    const double v = 1.0 / (q * q) - 2.0;
-    const double k = 2.0 * Prewarp(frequency, sampleRate) * std::sqrt((v + std::sqrt(v * v + 4.0)) / 2.0);
-    const double norm = 1.0 / (1.0 + 2.0 / (k * q) + 4.0 / (k * k));
+    // The prototype 1 / (s^2 + s / q + 1) is 3 dB down at 1 / stretch, so its natural frequency is stretched by that.
+    const double curvature = 1.0 / (q * q) - 2.0; // the term in w^2 of its squared denominator
+    const double stretch = std::sqrt((curvature + std::sqrt(curvature * curvature + 4.0)) / 2.0);
+    const double natural = 2.0 * Prewarp(frequency, sampleRate) * stretch;
+
+    const double firstOrder = 2.0 / (natural * q);
+    const double secondOrder = 4.0 / (natural * natural);
+    const double norm = 1.0 / (1.0 + firstOrder + secondOrder);
     return {.b0 = norm,
             .b1 = 2.0 * norm,
             .b2 = norm,
-            .a1 = (2.0 - 8.0 / (k * k)) * norm,
-            .a2 = (1.0 - 2.0 / (k * q) + 4.0 / (k * k)) * norm};
+            .a1 = (2.0 - 2.0 * secondOrder) * norm,
+            .a2 = (1.0 - firstOrder + secondOrder) * norm};
 }
 
 BQ_ModelCoefs_t BQ_DesignLowHighpass(BQ_PassType type, double frequency, double sampleRate)
@@ -129,7 +134,7 @@ BQ_ModelCoefs_t BQ_DesignShelf(BQ_ShelfType type, double frequency, double gainD
 void BQ_DesignButterworth(BQ_PassType type, int32_t nOrder, double frequency, int32_t nSampleRate,
                           BQ_ModelCoefs_t* pSections)
 {
-    const double k = DesignAngle(frequency, nSampleRate) * 0.5;
+    const double k = DesignAngle(frequency, nSampleRate) * 0.5; // stands where a prewarped design has tan(w / 2)
     const double k2 = k * k;
     const double passband = type == BQ_LOWPASS ? 1.0 : -1.0; // z at DC or at Nyquist
 

@@ -14,8 +14,9 @@ struct ModuleDescriptor
 {
     const char* szName;
     uint32_t nCoefIDs;
-    uint32_t coef_id_submod_id_width;
-    uint32_t coef_id_submod_idx_width;
+    // The widths are in bits. A module without submodules needs only the last.
+    uint32_t coef_id_submod_id_width = 0;
+    uint32_t coef_id_submod_idx_width = 0;
     uint32_t coef_id_internal_id_width;
 };
 

@@ -84,7 +84,13 @@ VALG_STATUS VexoIO_Init_Coefs(VexoIO_FixedCoefs_t* pCoefs, const void* /*pSRCCoe
         if (row.scenario == nScenario && row.format == nFormat && row.handlerType == handlerType &&
             nInterleaving == VEXO_IO_INTERLEAVED && nSRCType == 0)
         {
-            *pCoefs = {nScenario, nRow, bProcessAllStreamData, VEXO_IO_FRAME_SIZE, 1, nSRCType, 1};
+            *pCoefs = {.nScenario = nScenario,
+                       .nHandler = nRow,
+                       .bProcessAllStreamData = bProcessAllStreamData,
+                       .nFrameSize = VEXO_IO_FRAME_SIZE,
+                       .nReserved0 = 1,
+                       .nSRCType = nSRCType,
+                       .nReserved1 = 1};
             return VALG_STATUS_OK;
         }
     }

@@ -4,7 +4,7 @@
 
 namespace
 {
-constexpr ModuleDescriptor ModuleSelf = {"Crossover4", 2, 0, 0, 1};
+constexpr ModuleDescriptor ModuleSelf = {.szName = "Crossover4", .nCoefIDs = 2, .coef_id_internal_id_width = 1};
 
 enum : CoefID
 {

@@ -14,6 +14,8 @@ constexpr int32_t TYPE_PEAK = 0;
 constexpr float TYPE_WITH_HALF_RATE_SIDE_CHAIN = 2.0f;
 constexpr double LOWEST_FREQUENCY = 20.0;
 constexpr double HIGHEST_SECTION_FREQUENCY = 20000.0;
+constexpr double SINGLE_SECTION_Q = 0.707;
+constexpr double SEMITONES_APART_AT_UNIT_Q = 4.5; ///< between neighbouring sections of a peak
 
 /// -56.5, -45, -35, -25, -18, -12, -6, 0, 5 and 10 dB.
 constexpr double GAIN_GRID[DYNAMIC_FILTER_GRID_SIZE] = {
@@ -56,7 +58,7 @@ AllpassPair DynamicFilter_DesignAllpassPair(double w, double q)
 
 Allpasses DesignSingleSection(double w)
 {
-    return {{DynamicFilter_DesignAllpassPair(w, 0.707), {APF_DesignFirstOrder(w), 0.0}, {0.0, 0.0}}};
+    return {{DynamicFilter_DesignAllpassPair(w, SINGLE_SECTION_Q), {APF_DesignFirstOrder(w), 0.0}, {0.0, 0.0}}};
 }
 
 /// Spreads three sections around the centre and answers the Q of the upper one.
@@ -64,7 +66,7 @@ double DynamicFilter_DesignSections(const DynamicFilterParams* pParams, double s
 {
     const double centre = pParams->FrequencyClamped;
     const double q = Limit(pParams->Q, centre > 4000.0 ? 0.55f : 0.35f, 60.0f);
-    const double spread = std::pow(2.0, 4.5 / (12.0 * q));
+    const double spread = std::pow(2.0, SEMITONES_APART_AT_UNIT_Q / (12.0 * q));
 
     double unlimited = centre / spread;
     double sectionQ = q;

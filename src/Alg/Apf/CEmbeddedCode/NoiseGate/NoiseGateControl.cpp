@@ -2,7 +2,7 @@
 
 namespace
 {
-constexpr ModuleDescriptor ModuleSelf = {"NoiseGate", 3, 0, 0, 2};
+constexpr ModuleDescriptor ModuleSelf = {.szName = "NoiseGate", .nCoefIDs = 3, .coef_id_internal_id_width = 2};
 
 enum : CoefID
 {

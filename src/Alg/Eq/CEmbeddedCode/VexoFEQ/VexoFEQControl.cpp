@@ -2,7 +2,7 @@
 
 namespace
 {
-constexpr ModuleDescriptor ModuleSelf = {"VexoFEQ", 14, 0, 0, 4};
+constexpr ModuleDescriptor ModuleSelf = {.szName = "VexoFEQ", .nCoefIDs = 14, .coef_id_internal_id_width = 4};
 
 enum : CoefID
 {
@@ -62,7 +62,8 @@ BQ_ModelCoefs_t DesignWithAnalogNyquistGain(const PeakShape& peak)
 BQ_ModelCoefs_t VexoFEQ_DesignPeak(double frequency, double gainDb, double baseQ, double qPerGain, bool bSymmetric,
                                    double sampleRate)
 {
-    if (!(std::abs(gainDb) > 0.099))
+    constexpr double FLAT_UP_TO_DB = 0.099;
+    if (!(std::abs(gainDb) > FLAT_UP_TO_DB))
         return BQ_IDENTITY;
 
     const double gain = DbToFactor(gainDb);

@@ -2,7 +2,7 @@
 
 namespace
 {
-constexpr ModuleDescriptor ModuleSelf = {"VexoTEQ", 16, 0, 0, 4};
+constexpr ModuleDescriptor ModuleSelf = {.szName = "VexoTEQ", .nCoefIDs = 16, .coef_id_internal_id_width = 4};
 
 enum : CoefID
 {

@@ -4,7 +4,7 @@
 
 namespace
 {
-constexpr ModuleDescriptor ModuleSelf = {"VexoXEQ", 7, 0, 0, 3};
+constexpr ModuleDescriptor ModuleSelf = {.szName = "VexoXEQ", .nCoefIDs = 7, .coef_id_internal_id_width = 3};
 
 enum : CoefID
 {

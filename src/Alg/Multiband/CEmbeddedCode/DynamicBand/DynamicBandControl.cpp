@@ -4,7 +4,7 @@
 
 namespace
 {
-constexpr ModuleDescriptor ModuleSelf = {"DynamicBand", 8, 0, 0, 3};
+constexpr ModuleDescriptor ModuleSelf = {.szName = "DynamicBand", .nCoefIDs = 8, .coef_id_internal_id_width = 3};
 
 enum : CoefID
 {

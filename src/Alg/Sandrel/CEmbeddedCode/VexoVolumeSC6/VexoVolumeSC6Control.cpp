@@ -5,7 +5,8 @@
 
 namespace
 {
-constexpr ModuleDescriptor ModuleSelf = {"VexoVolumeS6C", 2, 1, 0, 4};
+constexpr ModuleDescriptor ModuleSelf = {
+    .szName = "VexoVolumeS6C", .nCoefIDs = 2, .coef_id_submod_id_width = 1, .coef_id_internal_id_width = 4};
 constexpr uint32_t COEF_ID_VEXOVOLUME_SC6_GLOBAL_LEVELER = 1;
 
 constexpr float MAX_LEVELER_MAKEUP_DB = 30.0f;

@@ -4,6 +4,7 @@
 
 namespace
 {
+constexpr double SHORT_WINDOW_SHARE = 0.422; ///< of a block
 constexpr float GATE_FAST_TIME_MS = 0.0f;
 constexpr float GATE_SLOW_TIME_MS = 120.0f;
 constexpr float GATE_GAIN_DB = -24.0f;
@@ -17,7 +18,7 @@ FractionalFloat InverseCoef(float coef)
 void VexoVolumeSC6_UpdateBlockConstants(const VexoVolumeSC6Params* pParams, VexoVolumeSC6_FixedCoefs_t* pCoefs)
 {
     const int32_t nBlock = pParams->nBlockSize;
-    const int32_t nShortWindow = Truncate(std::floor(nBlock * 0.422 + 0.5));
+    const int32_t nShortWindow = Truncate(std::floor(nBlock * SHORT_WINDOW_SHARE + 0.5));
     const int32_t nLongWindow = nBlock - nShortWindow + 1;
     pCoefs->nBlockMask = nBlock - 1;
     pCoefs->nDoubleBlockMask = 2 * nBlock - 1;

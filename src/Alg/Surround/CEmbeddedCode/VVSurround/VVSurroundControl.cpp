@@ -4,7 +4,8 @@
 
 namespace
 {
-constexpr ModuleDescriptor ModuleSelf = {"VexoVolumeSurround", 4, 3, 0, 6};
+constexpr ModuleDescriptor ModuleSelf = {
+    .szName = "VexoVolumeSurround", .nCoefIDs = 4, .coef_id_submod_id_width = 3, .coef_id_internal_id_width = 6};
 
 enum : uint32_t
 {
@@ -24,7 +25,17 @@ enum : CoefID
 constexpr uint32_t PARAM_VOLUME_RANGE_FACTOR = 33;
 
 constexpr double DEFAULT_WEIGHT = 0.5;
-constexpr int32_t MODE_COUNT = 4;
+constexpr uint32_t VOLUME_CHAIN_TYPE = 0; ///< allows a volume gain of 20 dB
+
+/// What the four mode gains are made of.
+enum : int32_t
+{
+    MODE_NONE,
+    MODE_ALL_WEIGHTED,
+    MODE_FIXED_REAR,
+    MODE_FIXED_PAIRS,
+    MODE_COUNT,
+};
 
 float AsFloat(double value)
 {
@@ -153,11 +164,13 @@ VALG_STATUS VVSurround_SetMode(const VVSurroundParams* pParams, VVSurround_Fixed
     pCoefs->nModeHead = 0;
     switch (nMode)
     {
-    case 1:
+    case MODE_ALL_WEIGHTED:
         StoreGains(pCoefs->ModeGains, {withRear.OfPair(front), withRear.Single(single1), 0.0, withRear.OfPair(rear)});
         break;
-    case 2: StoreGains(pCoefs->ModeGains, {withoutRear.OfPair(front), withoutRear.Single(single1), 0.0, 0.5}); break;
-    case 3: StoreGains(pCoefs->ModeGains, {0.5, 0.0, 0.0, 0.5}); break;
+    case MODE_FIXED_REAR:
+        StoreGains(pCoefs->ModeGains, {withoutRear.OfPair(front), withoutRear.Single(single1), 0.0, 0.5});
+        break;
+    case MODE_FIXED_PAIRS: StoreGains(pCoefs->ModeGains, {0.5, 0.0, 0.0, 0.5}); break;
     default: StoreGains(pCoefs->ModeGains, {}); break;
     }
     CoefIDSet_AddLocalCoefID(&ModuleSelf, pSet, COEF_ID_VVSURROUND_MODE);
@@ -173,7 +186,8 @@ VALG_STATUS VVSurround_Coefficients_Init(VVSurroundParams* pParams, VVSurround_F
     pCoefs->nOutChannels = nOutChannels;
     std::ranges::fill(pParams->Weights, DEFAULT_WEIGHT);
     VVSurround_SetOutputGains(pParams, pCoefs, nullptr, nOutChannels);
-    VexoVolumeSC6_InitControl(&pParams->Volume, &pCoefs->Volume, ArithmeticsFormat_FixedPoint, 0, Truncate(sampleRate));
+    VexoVolumeSC6_InitControl(&pParams->Volume, &pCoefs->Volume, ArithmeticsFormat_FixedPoint, VOLUME_CHAIN_TYPE,
+                              Truncate(sampleRate));
     pCoefs->nBlockMask = pParams->Volume.nBlockSize - 1;
     return VALG_STATUS_OK;
 }

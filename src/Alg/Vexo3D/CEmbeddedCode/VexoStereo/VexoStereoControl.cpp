@@ -7,7 +7,7 @@
 
 namespace
 {
-constexpr ModuleDescriptor ModuleSelf = {"VexoStereo", 4, 0, 0, 2};
+constexpr ModuleDescriptor ModuleSelf = {.szName = "VexoStereo", .nCoefIDs = 4, .coef_id_internal_id_width = 2};
 
 enum : CoefID
 {
@@ -25,6 +25,18 @@ constexpr double HEAD_WIDTH_M = 0.18;
 constexpr double SPEED_OF_SOUND_M_PER_S = 343.0;
 constexpr double LOW_MID_Q = 1.0;
 constexpr double MID_HIGH_Q = 1.5;
+constexpr double MID_HIGH_MAX_RELATIVE_FREQUENCY = 0.415;
+
+/// A cut of the widener, whose depth goes with the square of the crosstalk.
+struct Cut
+{
+    double q;
+    double fullDepthDb;
+};
+constexpr Cut LOW_MID_CUT = {.q = 1.0, .fullDepthDb = -18.0};
+constexpr Cut COMB_CUT = {.q = 10.0, .fullDepthDb = -36.0};
+constexpr double LOW_MID_CUT_FREQUENCY = 230.0;
+constexpr int32_t COMB_CUT_MIN_DELAY = 3; ///< samples; with fewer the cut would lie at Nyquist or above
 
 double SpanDegrees(float span)
 {
@@ -64,8 +76,9 @@ void VexoStereo_UpdateModel(VexoStereoParams* pParams)
     const int32_t nCombLength = std::max(2 * nRoundedDelay, pParams->nDelay + 1);
     const double combFrequency = 0.5 / (nCombLength * 0.5 / sampleRate);
     const double midHigh = VexoStereo_DesignMidHighFreq(combFrequency, MID_HIGH_Q, sampleRate);
-    pParams->MidHighFreq = AtMost(Crossover4_LimitMidHigh(midHigh), sampleRate * 0.415);
+    pParams->MidHighFreq = AtMost(Crossover4_LimitMidHigh(midHigh), sampleRate * MID_HIGH_MAX_RELATIVE_FREQUENCY);
 
+    // The LowMid point starts at a sixth of the comb's frequency and falls by an octave for every 6 of tolerance.
     constexpr double BASE_TOLERANCE = 9.5;
     const double requested = pParams->Tolerance + BASE_TOLERANCE;
     const double tolerance = requested > 0.0 ? requested : BASE_TOLERANCE;
@@ -117,9 +130,10 @@ void VexoStereo_DesignFilters(const VexoStereoParams* pParams, VexoStereo_FixedC
         constexpr double INAUDIBLE_DB = -0.05;
         return gainDb < INAUDIBLE_DB ? VexoStereo_DesignPeak(frequency, q, gainDb, sampleRate) : BQ_IDENTITY;
     };
-    const double combCutDb = pParams->nDelay >= 3 ? -36.0 * Square(crosstalk) : 0.0;
-    BQ_ConvertFixed(designCut(230.0, 1.0, -18.0 * Square(crosstalk)), &target.BQ[0]);
-    BQ_ConvertFixed(designCut(sampleRate / pParams->nDelay, 10.0, combCutDb), &target.BQ[1]);
+    const double combCutDb = pParams->nDelay >= COMB_CUT_MIN_DELAY ? COMB_CUT.fullDepthDb * Square(crosstalk) : 0.0;
+    BQ_ConvertFixed(designCut(LOW_MID_CUT_FREQUENCY, LOW_MID_CUT.q, LOW_MID_CUT.fullDepthDb * Square(crosstalk)),
+                    &target.BQ[0]);
+    BQ_ConvertFixed(designCut(sampleRate / pParams->nDelay, COMB_CUT.q, combCutDb), &target.BQ[1]);
 
     pCoefs->nDelayTwice = 2 * pParams->nDelay;
     pCoefs->nDelayNeg = -pParams->nDelay;

@@ -7,11 +7,11 @@
 namespace
 {
 constexpr const ModuleDescriptor& ModuleSelf = VEXOAUDIO7_DESCRIPTOR;
-constexpr ModuleDescriptor ModuleCrossover2 = {"Crossover2", 1, 0, 0, 1};
-constexpr ModuleDescriptor ModuleCenterPath = {"CenterPath", 1, 0, 0, 1};
-constexpr ModuleDescriptor ModuleLfePath = {"LfePath", 1, 0, 0, 1};
-constexpr ModuleDescriptor ModuleRearPath = {"RearPath", 1, 0, 0, 1};
-constexpr ModuleDescriptor ModuleSidesPath = {"SidesPath", 1, 0, 0, 1};
+constexpr ModuleDescriptor ModuleCrossover2 = {.szName = "Crossover2", .nCoefIDs = 1, .coef_id_internal_id_width = 1};
+constexpr ModuleDescriptor ModuleCenterPath = {.szName = "CenterPath", .nCoefIDs = 1, .coef_id_internal_id_width = 1};
+constexpr ModuleDescriptor ModuleLfePath = {.szName = "LfePath", .nCoefIDs = 1, .coef_id_internal_id_width = 1};
+constexpr ModuleDescriptor ModuleRearPath = {.szName = "RearPath", .nCoefIDs = 1, .coef_id_internal_id_width = 1};
+constexpr ModuleDescriptor ModuleSidesPath = {.szName = "SidesPath", .nCoefIDs = 1, .coef_id_internal_id_width = 1};
 
 VALG_STATUS VA_StereoPath_InitControl(VexoAudio7_StereoPathParams_t* pParams,
                                       VexoAudio7_StereoPath_FixedCoefs_t* pCoefs, uint32_t nArithmetics,
@@ -54,13 +54,21 @@ VALG_STATUS VA_StereoPath_InitControl(VexoAudio7_StereoPathParams_t* pParams,
     return VALG_STATUS_OK;
 }
 
-/// Whether the update pass steps over a submodule: its words are written when they are set, or it has none. The list
-/// includes numbers that this chain does not use.
+/// Whether the update pass steps over a submodule: its words are written when they are set, or it has none.
 bool NeedsNoUpdate(uint32_t nSubmodule)
 {
-    constexpr uint32_t SUBMODULES[] = {0,  2,  3,  8,  17, 19, 20, 24, 25, 28, 29, 33, 34,
-                                       38, 39, 40, 41, 42, 43, 45, 46, 47, 48, 49, 50};
-    return std::binary_search(std::begin(SUBMODULES), std::end(SUBMODULES), nSubmodule);
+    constexpr uint32_t WRITTEN_WHEN_SET[] = {VEXOAUDIO7_COEF_ID_SUBMOD_SELF, VEXOAUDIO7_COEF_ID_SUBMOD_VOLUME_SURR,
+                                             VEXOAUDIO7_COEF_ID_SUBMOD_CROSSFADE,
+                                             VEXOAUDIO7_COEF_ID_SUBMOD_STEREO_CROSSFADE};
+    constexpr uint32_t WITHOUT_WORDS[] = {
+        VEXOAUDIO7_COEF_ID_SUBMOD_CENTER_SELF, VEXOAUDIO7_COEF_ID_SUBMOD_CENTER_CROSSOVER,
+        VEXOAUDIO7_COEF_ID_SUBMOD_LFE_SELF,    VEXOAUDIO7_COEF_ID_SUBMOD_LFE_CROSSOVER,
+        VEXOAUDIO7_COEF_ID_SUBMOD_REAR_SELF,   VEXOAUDIO7_COEF_ID_SUBMOD_REAR_CROSSOVER,
+        VEXOAUDIO7_COEF_ID_SUBMOD_SIDES_SELF,  VEXOAUDIO7_COEF_ID_SUBMOD_SIDES_CROSSOVER};
+    constexpr uint32_t NOT_IN_THIS_CHAIN[] = {2, 3, 8, 17, 38, 40, 41, 43, 45, 47, 48, 49, 50};
+
+    const auto isIn = [nSubmodule](const auto& list) { return std::ranges::find(list, nSubmodule) != std::end(list); };
+    return isIn(WRITTEN_WHEN_SET) || isIn(WITHOUT_WORDS) || isIn(NOT_IN_THIS_CHAIN);
 }
 
 /// Hands the run of pending IDs at the list's index to the module that owns it.

@@ -22,10 +22,12 @@ inline constexpr const char* VA7_LOG_TAG = "VA7";
 inline constexpr int32_t CONFIG_VA7_STEREO_MULTIBAND_BANDS_NUMBER = 8;
 
 /// A chain coefficient ID is 512 times a submodule number plus that submodule's own ID.
-inline constexpr ModuleDescriptor VEXOAUDIO7_DESCRIPTOR = {"VexoAudio7", 13, 7, 0, 9};
+inline constexpr ModuleDescriptor VEXOAUDIO7_DESCRIPTOR = {
+    .szName = "VexoAudio7", .nCoefIDs = 13, .coef_id_submod_id_width = 7, .coef_id_internal_id_width = 9};
 
 /// The two bypass crossfades have one ID each.
-inline constexpr ModuleDescriptor ModuleCrossfade = {"Crossfade", 1, 0, 0, 1};
+inline constexpr ModuleDescriptor ModuleCrossfade = {
+    .szName = "Crossfade", .nCoefIDs = 1, .coef_id_internal_id_width = 1};
 
 enum : uint32_t
 {

@@ -2,7 +2,7 @@
 
 namespace
 {
-constexpr ModuleDescriptor ModuleSelf = {"VexoPEQ", 16, 0, 0, 4};
+constexpr ModuleDescriptor ModuleSelf = {.szName = "VexoPEQ", .nCoefIDs = 16, .coef_id_internal_id_width = 4};
 
 enum : CoefID
 {
