@@ -57,3 +57,14 @@ TEST(VexoIO, HandlersMoveWordsUnchanged)
             EXPECT_EQ((c.bInput ? context.Internal : context.External).nWritePosition, 5u);
         }
 }
+
+TEST(VexoIO, WorkForOneBlockSaturatesAtBothEnds)
+{
+    for (const auto& [nBlocks, nExpected] : {std::pair(1, UINT32_MAX), {-1, 0u}, {1 << 20, 1u << 20}})
+    {
+        const VexoIOLoadStats stats = {0, uint64_t{1} << 40, nBlocks};
+        uint32_t load[3];
+        VexoIO_GetLoadStats(48000, &stats, 48000, load);
+        EXPECT_EQ(load[1], nExpected) << nBlocks;
+    }
+}

@@ -1,4 +1,5 @@
 // The operations of the effect objects that no export reaches.
+#include "BraskLog.h"
 #include "Host.h"
 #include "TestSystem.h"
 #include "VexoEffect_Brask_ZDW.h"
@@ -21,6 +22,7 @@ struct Initialized : Object
         EXPECT_TRUE(this->BSK_Initialize({0, nullptr, &format, &format, nullptr, 0, 0, nullptr, nullptr, 0}));
     }
 
+    using Object::BlockBytes;
     using Object::PublishCoefficients;
 };
 } // namespace
@@ -56,6 +58,17 @@ TEST(ChainEffect, RemembersValuesAsTheHostSentThem)
     double values[] = {7, 7};
     EXPECT_FALSE(effect.BSK_GetParametersArray(ids, values, 2));
     EXPECT_THAT(values, ElementsAre(7, 0.1));
+}
+
+TEST(ChainEffect, MeasuresABlockBeyond32Bits)
+{
+    EXPECT_EQ(Initialized<VexoEffect_BRASK>().BlockBytes(0x20000001), 0x100000008u);
+}
+
+// A log line cannot show this, since the usual runtimes print the same for a null %s.
+TEST(LogText, StandsInForANullText)
+{
+    EXPECT_STREQ(LogText(nullptr), "(null)");
 }
 
 TEST(PayloadEffect, RefusesAnIDWithoutAPlace)

@@ -206,6 +206,8 @@ TEST_F(Exports, FirmwareInfoIsReadOnlyAsFarAsItsLength)
     const std::vector<char> text = {'a', 'b', 'c'};
     EXPECT_EQ(effect.Command(BRASK_COMMAND_FW_INFO, BraskCommandFWInfo{0, {}, text.data(), 3}), std::nullopt);
     EXPECT_THAT(log.Take(), HasSubstr("Buffer contains: abc.\n"));
+    effect.Command(BRASK_COMMAND_FW_INFO, BraskCommandFWInfo{0, {}, text.data(), 2});
+    EXPECT_THAT(log.Take(), HasSubstr("Buffer contains: ab.\n"));
     EXPECT_EQ(effect.Command(BRASK_COMMAND_FW_INFO, BraskCommandFWInfo{0, {}, nullptr, 3}), std::nullopt);
     EXPECT_THAT(log.Take(), AllOf(HasSubstr("not implemented."), Not(HasSubstr("Buffer contains"))));
 }

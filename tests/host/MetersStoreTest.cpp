@@ -56,6 +56,16 @@ TEST(MetersStore, LivesInTheHostsMemoryWithoutClearingIt)
     EXPECT_TRUE(ALGMETERS_Uninitialize(hMeters));
 }
 
+TEST(MetersStoreDeathTest, ReleasingNullFailsAfterItsEntryLine)
+{
+    const auto traceRelease = [] {
+        SetLogThreshold(3);
+        std::_Exit(ALGMETERS_Uninitialize(nullptr));
+    };
+    EXPECT_EXIT(traceRelease(), testing::ExitedWithCode(0),
+                testing::AnyOf(HasSubstr("Uninitialize()\n"), HasSubstr("Uninitialize()\r\n")));
+}
+
 TEST(MetersStore, SaysWhyItRefuses)
 {
     LogCapture log;

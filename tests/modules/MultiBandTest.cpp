@@ -112,6 +112,18 @@ TEST(MultiBand, TheMonitorStaysAtOneHertzOrAbove)
     }
 }
 
+TEST(MultiBand, TheMonitorStaysAtTwentyKilohertzOrBelow)
+{
+    Module bands(MULTIBAND);
+    const auto sideChainAt = [&](float factor) {
+        // Soloed, so that the side chain runs at the full rate, where 20 kHz lies below Nyquist.
+        bands.Set({{Band(0, MULTIBAND_SOLO), 1}, {PARAM_MULTIBAND_MONITOR_FREQ_FACTOR, factor}});
+        return bands.Image(128 + 2);
+    };
+    EXPECT_EQ(sideChainAt(22), sideChainAt(20));
+    EXPECT_NE(sideChainAt(19.9f), sideChainAt(20));
+}
+
 TEST(MultiBand, AnInfiniteFeedbackCoefficientSaturates)
 {
     Module bands(MULTIBAND);

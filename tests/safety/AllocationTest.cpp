@@ -73,6 +73,26 @@ void FailEachAllocation(bool bCreated, const auto& call)
     EXPECT_GT(n, 1);
 }
 
+/// For every allocation of a call on an audible effect: checks the effect that the failed call leaves behind.
+void CheckAfterEachFailure(const auto& call, const auto& check)
+{
+    for (int n = 0;; ++n)
+    {
+        Effect effect(48000);
+        effect.Set(PARAM_BYPASS, 0);
+        if (!FailsAtAllocation(n, [&] { return call(effect); }))
+            return;
+        EXPECT_TRUE(check(effect)) << "after allocation " << n;
+    }
+}
+
+bool InitializeWithSideChain(Effect& effect)
+{
+    const BraskFormat format = Stereo(44100);
+    return BRASK_Initialize(&effect.handle, 0, BRASK_EFFECT_REDUCED, &format, &format, nullptr, 0, 0, nullptr, &format,
+                            1);
+}
+
 struct Allocation : testing::Test
 {
     Allocation() { SetLogThreshold(-1); }
@@ -121,13 +141,8 @@ TEST(AllocationDeathTest, ThePayloadTablesAreBuiltWhollyOrNotAtAll)
 
 TEST_F(Allocation, FailsCleanlyInCreationAndInitialisation)
 {
-    const auto initialize = [](Effect& effect) {
-        const BraskFormat format = Stereo(44100);
-        return BRASK_Initialize(&effect.handle, 0, BRASK_EFFECT_REDUCED, &format, &format, nullptr, 0, 0, nullptr,
-                                &format, 1);
-    };
-    FailEachAllocation(false, initialize);
-    FailEachAllocation(true, initialize);
+    FailEachAllocation(false, InitializeWithSideChain);
+    FailEachAllocation(true, InitializeWithSideChain);
 }
 
 TEST_F(Allocation, FailsCleanlyInAParameterArrayAndACommand)
@@ -142,6 +157,30 @@ TEST_F(Allocation, FailsCleanlyInAParameterArrayAndACommand)
         return BRASK_SetCommand(effect.handle, BRASK_COMMAND_GLOBAL_ENABLE, &disable, 0) &&
                BRASK_SetCommand(effect.handle, BRASK_COMMAND_GLOBAL_ENABLE, &enable, 0);
     });
+}
+
+TEST_F(Allocation, AFailedCallLeavesNothingHalfDone)
+{
+    const Payload bypassed = Effect(48000).Modules();
+    const Effect reference(48000);
+    reference.Set(PARAM_BYPASS, 0);
+    const Payload audible = reference.Modules();
+
+    // A change that spans two modules reaches both or neither.
+    CheckAfterEachFailure(
+        [](Effect& effect) { return BRASK_Coeficients_SetParameter(effect.handle, PARAM_BYPASS, 1, nullptr, nullptr); },
+        [&](Effect& effect) { return effect.Modules() == bypassed || effect.Modules() == audible; });
+
+    // A bypass that a failed command may have begun can still be ended.
+    const auto checkHold = [&](uint32_t nID, auto begin, auto end) {
+        CheckAfterEachFailure([&](Effect& effect) { return BRASK_SetCommand(effect.handle, nID, &begin, 0); },
+                              [&](Effect& effect) { return effect.Command(nID, end) && effect.Modules() == audible; });
+    };
+    checkHold(BRASK_COMMAND_GLOBAL_ENABLE, BraskCommandGlobalEnable{0, 0}, BraskCommandGlobalEnable{0, 1});
+    checkHold(BRASK_COMMAND_SMOOTHING, BraskCommandSmoothing{0, 0, 1}, BraskCommandSmoothing{0, 0, 0});
+
+    // After a failed initialisation the effect refuses work.
+    CheckAfterEachFailure(InitializeWithSideChain, [](Effect& effect) { return effect.Module(0).empty(); });
 }
 
 TEST_F(Allocation, FailsCleanlyInTheMetersStore)

@@ -327,6 +327,11 @@ bool VexoEffect_BRASK::BSK_Process(const BraskChannelInfo* paChannelInfo_Input, 
     return bOk;
 }
 
+size_t VexoEffect_BRASK::BlockBytes(uint32_t nFrames) const
+{
+    return size_t{nFrames} * std::min(FrameBytes(m_afFormatIn), FrameBytes(m_afFormatOut));
+}
+
 bool VexoEffect_BRASK::ProcessBlock(const BraskChannelInfo* pInput, BraskChannelInfo* pOutput)
 {
     if (!m_bInterleaved)
@@ -335,9 +340,8 @@ bool VexoEffect_BRASK::ProcessBlock(const BraskChannelInfo* pInput, BraskChannel
         return false;
     }
 
-    const size_t nFrameBytes = std::min(FrameBytes(m_afFormatIn), FrameBytes(m_afFormatOut));
     if (pInput->m_pData && pOutput->m_pData)
-        std::memmove(pOutput->m_pData, pInput->m_pData, nFrameBytes * pInput->m_nFrames);
+        std::memmove(pOutput->m_pData, pInput->m_pData, BlockBytes(pInput->m_nFrames));
 
     VexoIOStream inPlace = {.ppBuffers = &pOutput->m_pData,
                             .nBuffers = 1,

@@ -41,6 +41,9 @@ protected:
     /// What becomes of the coefficient IDs that an update has recomputed.
     virtual bool PublishCoefficients(CCoefTransaction& tr, std::span<const uint32_t> ids);
 
+    /// How much of a block of samples fits both the input's and the output's buffer.
+    size_t BlockBytes(uint32_t nFrames) const;
+
     VexoEffect_t* Effect() const { return m_pEffect.get(); }
 
 private:
